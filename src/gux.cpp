@@ -1,0 +1,75 @@
+#include "gux.h"
+
+#include "syntax/error.h"
+#include "tokens/quote.h"
+#include "utils/repr.h"
+
+namespace quarnel::gux {
+namespace {
+
+TokenStream validate_field(const FieldInfo& info, const Ident& start, const Ident& size) {
+  return quote(R"(
+    if let Some(bytes) = bytes_one.get($start..$start + $size) {
+        <$ty as quarnel::gux::GUX>::validate_bytes(bytes)?;
+    } else {
+        return Err(quarnel::gux::GuxError::parse::<Self>());
+    }
+  )",
+               {{"start", start}, {"size", size}, {"ty", info.field.ty.tokens}});
+}
+
+TokenStream gux_impl(const ParsedItem& item) {
+  const ConstantNames names(item);
+  const OffsetChain validators = generate_gux_validators(FieldInfo::make_list(item.fields), names);
+  return quote(R"(
+    unsafe impl quarnel::gux::GUX for $name {
+        #[inline]
+        fn validate_bytes(bytes_all: &[u8]) -> Result<(), quarnel::gux::GuxError> {
+            const $size: usize = ::core::mem::size_of::<$name>();
+            if $size == 0 {
+                return if bytes_all.is_empty() {
+                    Ok(())
+                } else {
+                    Err(quarnel::gux::GuxError::length::<Self>(bytes_all.len()))
+                };
+            }
+            #[expect(clippy::modulo_one)]
+            if bytes_all.len() % $size != 0 {
+                return Err(quarnel::gux::GuxError::length::<Self>(bytes_all.len()));
+            }
+            #[expect(clippy::indexing_slicing)]
+            for bytes_one in bytes_all.chunks_exact($size) {
+                $validators
+                debug_assert_eq!($last_offset, $size);
+            }
+            Ok(())
+        }
+    }
+  )",
+               {{"name", item.ident},
+                {"size", names.size()},
+                {"validators", validators.code},
+                {"last_offset", validators.last_offset}});
+}
+
+}  // namespace
+
+TokenStream derive_impl(const ParsedItem& item) {
+  return catch_error([&] {
+    check_derivable(item, "GUX");
+    return gux_impl(item);
+  });
+}
+
+OffsetChain generate_gux_validators(const std::vector<FieldInfo>& fields,
+                                    const ConstantNames& names) {
+  return generate_per_field_offsets(fields, /*fields_are_asgux=*/false, names, validate_field);
+}
+
+std::vector<TokenStream> make_gux_fields(const std::vector<FieldInfo>& fields) {
+  return quote_each(fields, [](const FieldInfo& info) {
+    return concat({info.field.vis, info.setter(), gux_form(info)});
+  });
+}
+
+}  // namespace quarnel::gux

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+
+#include "syntax/item.h"
+#include "utils/constant_names.h"
+
+namespace quarnel::vargux {
+
+/// `derive(VarGUX)`: a size constant and the implementation, or a compile error.
+///
+/// `custom_validator` replaces the validation of the last field through its own type. Its
+/// statements find that field's bytes in `last_field_bytes`, and must not mention any of `names`.
+TokenStream derive_impl(const ParsedItem& item, const std::optional<TokenStream>& custom_validator,
+                        const ConstantNames& names);
+
+}  // namespace quarnel::vargux
