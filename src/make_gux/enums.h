@@ -1,0 +1,12 @@
+#pragma once
+
+#include "syntax/item.h"
+#include "utils/options.h"
+#include "utils/trait_impls.h"
+
+namespace quarnel {
+
+/// The one-byte companion of an enum and the conversions to and from it, or a compile error.
+TokenStream make_gux_enum_impl(TypeNames types, const ParsedItem& item, const QuarnelAttrs& attrs);
+
+}  // namespace quarnel
