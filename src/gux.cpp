@@ -19,7 +19,7 @@ TokenStream validate_field(const FieldInfo& info, const Ident& start, const Iden
 }
 
 TokenStream gux_impl(const ParsedItem& item) {
-  const ConstantNames names(item);
+  const LocalNames names(item);
   const OffsetChain validators = generate_gux_validators(FieldInfo::make_list(item.fields), names);
   return quote(R"(
     unsafe impl quarnel::gux::GUX for $name {
@@ -61,8 +61,7 @@ TokenStream derive_impl(const ParsedItem& item) {
   });
 }
 
-OffsetChain generate_gux_validators(const std::vector<FieldInfo>& fields,
-                                    const ConstantNames& names) {
+OffsetChain generate_gux_validators(const std::vector<FieldInfo>& fields, const LocalNames& names) {
   return generate_per_field_offsets(fields, /*fields_are_asgux=*/false, names, validate_field);
 }
 

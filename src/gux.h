@@ -12,8 +12,7 @@ TokenStream derive_impl(const ParsedItem& item);
 
 /// Statements that validate `fields` at the start of the slice `bytes_one`. They belong in a method
 /// that returns `Result<_, GuxError>`.
-OffsetChain generate_gux_validators(const std::vector<FieldInfo>& fields,
-                                    const ConstantNames& names);
+OffsetChain generate_gux_validators(const std::vector<FieldInfo>& fields, const LocalNames& names);
 
 /// A companion's declaration of each field, in its GUX form and without its attributes.
 std::vector<TokenStream> make_gux_fields(const std::vector<FieldInfo>& fields);

@@ -32,7 +32,7 @@ TokenStream gux_derive(TokenSlice item) {
 TokenStream vargux_derive(TokenSlice item) {
   return catch_error([&] {
     const ParsedItem parsed = parse_item(item);
-    return vargux::derive_impl(parsed, /*custom_validator=*/std::nullopt, ConstantNames(parsed));
+    return vargux::derive_impl(parsed, /*custom_validator=*/std::nullopt, LocalNames(parsed));
   });
 }
 

@@ -43,7 +43,8 @@ TokenStream validate_bytes(const OffsetChain& prefix, const Ident& size_const,
                 {"last_validator", last_validator}});
 }
 
-TokenStream from_bytes_unchecked(const Ident& size_const, TokenSlice last_ty) {
+TokenStream from_bytes_unchecked(const Ident& size_const, TokenSlice last_ty,
+                                 const Ident& fat_ptr) {
   return quote(R"(
     #[inline]
     #[allow(
@@ -52,24 +53,24 @@ TokenStream from_bytes_unchecked(const Ident& size_const, TokenSlice last_ty) {
     )]
     unsafe fn from_bytes_unchecked(bytes: &[u8]) -> &Self {
         #[repr(C)]
-        struct FatPtr { ptr: usize, metadata: usize }
+        struct $fat_ptr { ptr: usize, metadata: usize }
         const {
-            assert!(::core::mem::size_of::<FatPtr>() == ::core::mem::size_of::<&$last_ty>());
-            assert!(::core::mem::align_of::<FatPtr>() == ::core::mem::align_of::<&$last_ty>());
+            assert!(::core::mem::size_of::<$fat_ptr>() == ::core::mem::size_of::<&$last_ty>());
+            assert!(::core::mem::align_of::<$fat_ptr>() == ::core::mem::align_of::<&$last_ty>());
         }
         let unsized_bytes = bytes.get_unchecked($size_const..);
         let unsized_ref = <$last_ty as quarnel::gux::VarGUX>::from_bytes_unchecked(unsized_bytes);
-        let FatPtr { metadata, .. } = ::core::mem::transmute::<&$last_ty, FatPtr>(unsized_ref);
+        let $fat_ptr { metadata, .. } = ::core::mem::transmute::<&$last_ty, $fat_ptr>(unsized_ref);
         let entire_struct_as_slice: *const [u8] =
             ::core::ptr::slice_from_raw_parts(bytes.as_ptr(), metadata);
         &*(entire_struct_as_slice as *const Self)
     }
   )",
-               {{"size_const", size_const}, {"last_ty", last_ty}});
+               {{"size_const", size_const}, {"last_ty", last_ty}, {"fat_ptr", fat_ptr}});
 }
 
 TokenStream vargux_impl(const ParsedItem& item, const std::optional<TokenStream>& custom_validator,
-                        const ConstantNames& names) {
+                        const LocalNames& names) {
   const TokenSlice last_ty = last_field_type(item.fields);
   const std::vector<FieldInfo> prefix =
       FieldInfo::make_list(item.fields, item.fields.list.size() - 1);
@@ -90,13 +91,14 @@ TokenStream vargux_impl(const ParsedItem& item, const std::optional<TokenStream>
                 {"size_const", size_const},
                 {"size_terms", join(quote_each(prefix, size_term))},
                 {"validate_bytes", validate},
-                {"from_bytes_unchecked", from_bytes_unchecked(size_const, last_ty)}});
+                {"from_bytes_unchecked",
+                 from_bytes_unchecked(size_const, last_ty, names.fat_ptr())}});
 }
 
 }  // namespace
 
 TokenStream derive_impl(const ParsedItem& item, const std::optional<TokenStream>& custom_validator,
-                        const ConstantNames& names) {
+                        const LocalNames& names) {
   return catch_error([&] {
     check_derivable(item, "VarGUX");
     return vargux_impl(item, custom_validator, names);

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "syntax/item.h"
-#include "utils/constant_names.h"
+#include "utils/local_names.h"
 
 namespace quarnel::vargux {
 
@@ -12,6 +12,6 @@ namespace quarnel::vargux {
 /// `custom_validator` replaces the validation of the last field through its own type. Its
 /// statements find that field's bytes in `last_field_bytes`, and must not mention any of `names`.
 TokenStream derive_impl(const ParsedItem& item, const std::optional<TokenStream>& custom_validator,
-                        const ConstantNames& names);
+                        const LocalNames& names);
 
 }  // namespace quarnel::vargux

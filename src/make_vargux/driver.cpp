@@ -68,7 +68,7 @@ TokenStream generate(TypeNames types, const ParsedItem& item, const Layout& layo
                      std::optional<TokenSlice> lifetime, const QuarnelAttrs& attrs) {
   const UnsizedFields& tail = layout.unsized;
   // Chosen for the annotated struct: the companion does not show the types inside its tail's slots.
-  const ConstantNames names(item, tail.vargux_ty());
+  const LocalNames names(item, tail.vargux_ty());
   const TokenStream companion = companion_struct(types, item, layout);
   return concat({
       item.to_tokens(),

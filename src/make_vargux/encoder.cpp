@@ -26,7 +26,7 @@ TokenStream copy_field(const FieldInfo& info, const Ident& start, const Ident& s
 }  // namespace
 
 TokenStream make_encode_impl(const Layout& layout, TypeNames types,
-                             std::optional<TokenSlice> lifetime, const ConstantNames& names) {
+                             std::optional<TokenSlice> lifetime, const LocalNames& names) {
   const TokenStream generics =
       lifetime ? quote("<$lifetime>", {{"lifetime", *lifetime}}) : TokenStream();
   const OffsetChain copies =

@@ -3,13 +3,13 @@
 #include <optional>
 
 #include "make_vargux/layout.h"
-#include "utils/constant_names.h"
+#include "utils/local_names.h"
 #include "utils/trait_impls.h"
 
 namespace quarnel {
 
 /// `EncodeAsVarGUX` for the annotated struct, and for a reference to it.
 TokenStream make_encode_impl(const Layout& layout, TypeNames types,
-                             std::optional<TokenSlice> lifetime, const ConstantNames& names);
+                             std::optional<TokenSlice> lifetime, const LocalNames& names);
 
 }  // namespace quarnel

@@ -5,7 +5,7 @@
 namespace quarnel {
 
 OffsetChain generate_per_field_offsets(const std::vector<FieldInfo>& fields, bool fields_are_asgux,
-                                       const ConstantNames& names, PerFieldCode per_field_code) {
+                                       const LocalNames& names, PerFieldCode per_field_code) {
   Ident start = names.zero();
   TokenStream code = quote("const $zero: usize = 0;", {{"zero", start}});
   for (std::size_t position = 0; position < fields.size(); ++position) {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "utils/constant_names.h"
 #include "utils/fields.h"
+#include "utils/local_names.h"
 
 namespace quarnel {
 
@@ -20,7 +20,7 @@ using PerFieldCode = TokenStream (*)(const FieldInfo& field, const Ident& start,
 /// Lays `fields` out back to back: for each, constants for its size and its end, then its code.
 /// With `fields_are_asgux` a field takes the size of its GUX form instead of its own.
 OffsetChain generate_per_field_offsets(const std::vector<FieldInfo>& fields, bool fields_are_asgux,
-                                       const ConstantNames& names, PerFieldCode per_field_code);
+                                       const LocalNames& names, PerFieldCode per_field_code);
 
 /// The unaligned type that stands for the field's type.
 TokenStream gux_form(const FieldInfo& field);

@@ -94,3 +94,31 @@ fn the_users_constants_keep_their_meaning() {
     assert_eq!(InTheTail::validate_bytes(&[9, 9, 9]), Ok(()));
     assert!(InTheTail::validate_bytes(&[9, 9]).is_err());
 }
+
+#[test]
+fn a_constant_behind_a_macro_call_keeps_its_meaning() {
+    const SIZE_1: usize = 4;
+    macro_rules! length {
+        () => {
+            SIZE_1
+        };
+    }
+
+    #[derive(Clone, Copy, GUX)]
+    #[repr(C, packed)]
+    struct Hidden([u8; length!()], bool);
+
+    assert_eq!(Hidden::validate_bytes(&[9, 9, 9, 9, 1]), Ok(()));
+    assert!(Hidden::validate_bytes(&[0, 0, 0, 0, 2]).is_err());
+}
+
+#[test]
+fn a_users_type_named_like_the_views_helper_keeps_its_meaning() {
+    type FatPtr = [u8; 32];
+
+    #[derive(VarGUX)]
+    #[repr(transparent)]
+    struct Pointers([[u8; size_of::<FatPtr>()]]);
+
+    assert_eq!(size_of_val(Pointers::parse_bytes(&[0; 32]).unwrap()), 32);
+}
