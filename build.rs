@@ -19,6 +19,11 @@ const UNITS: &[&[&str]] = &[
     &["src", "bridge"],
 ];
 
+/// These follow the user's flags, which are often meant for other code. The linker that rustc runs
+/// may not read objects made for link-time optimisation.
+const REQUIRED_FLAGS: [&str; 5] =
+    ["-std=c++20", "-fexceptions", "-fPIC", "-fvisibility=hidden", "-fno-lto"];
+
 type Result<T> = std::result::Result<T, String>;
 
 fn main() {
@@ -33,8 +38,9 @@ fn main() {
 fn build() -> Result<()> {
     let out_dir = PathBuf::from(env::var_os("OUT_DIR").ok_or("cargo did not set OUT_DIR")?);
     let mut compiler = setting(&["HOST_CXX", "CXX"], "c++");
-    compiler.extend(["-std=c++20", "-O1", "-fPIC", "-fvisibility=hidden"].map(String::from));
-    compiler.extend(setting(&["CXXFLAGS"], ""));
+    compiler.push("-O1".to_owned());
+    compiler.extend(setting(&["HOST_CXXFLAGS", "CXXFLAGS"], ""));
+    compiler.extend(REQUIRED_FLAGS.map(String::from));
 
     let objects: Vec<PathBuf> = (0..UNITS.len()).map(|i| out_dir.join(format!("{i}.o"))).collect();
     let mut commands = Vec::new();
