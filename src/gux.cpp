@@ -1,6 +1,5 @@
 #include "gux.h"
 
-#include "syntax/error.h"
 #include "tokens/quote.h"
 #include "utils/repr.h"
 
@@ -55,10 +54,8 @@ TokenStream gux_impl(const ParsedItem& item) {
 }  // namespace
 
 TokenStream derive_impl(const ParsedItem& item) {
-  return catch_error([&] {
-    check_derivable(item, "GUX");
-    return gux_impl(item);
-  });
+  check_derivable(item, "GUX");
+  return gux_impl(item);
 }
 
 OffsetChain generate_gux_validators(const std::vector<FieldInfo>& fields, const LocalNames& names) {
@@ -68,6 +65,17 @@ OffsetChain generate_gux_validators(const std::vector<FieldInfo>& fields, const 
 std::vector<TokenStream> make_gux_fields(const std::vector<FieldInfo>& fields) {
   return quote_each(fields, [](const FieldInfo& info) {
     return concat({info.field.vis, info.setter(), gux_form(info)});
+  });
+}
+
+std::vector<TokenStream> from_unaligned_inits(const std::vector<FieldInfo>& fields,
+                                              TokenSlice companion) {
+  return quote_each(fields, [companion](const FieldInfo& info) {
+    return quote("$setter <$ty as quarnel::gux::AsGUX>::from_unaligned($companion.$field)",
+                 {{"setter", info.setter()},
+                  {"ty", info.field.ty.tokens},
+                  {"companion", companion},
+                  {"field", info.accessor}});
   });
 }
 

@@ -1,7 +1,6 @@
 #include "vargux.h"
 
 #include "gux.h"
-#include "syntax/error.h"
 #include "tokens/panic.h"
 #include "tokens/quote.h"
 #include "utils/repr.h"
@@ -69,8 +68,12 @@ TokenStream from_bytes_unchecked(const Ident& size_const, TokenSlice last_ty,
                {{"size_const", size_const}, {"last_ty", last_ty}, {"fat_ptr", fat_ptr}});
 }
 
-TokenStream vargux_impl(const ParsedItem& item, const std::optional<TokenStream>& custom_validator,
+}  // namespace
+
+TokenStream derive_impl(const ParsedItem& item, const std::optional<TokenStream>& custom_validator,
                         const LocalNames& names) {
+  check_derivable(item, "VarGUX");
+
   const TokenSlice last_ty = last_field_type(item.fields);
   const std::vector<FieldInfo> prefix =
       FieldInfo::make_list(item.fields, item.fields.list.size() - 1);
@@ -93,16 +96,6 @@ TokenStream vargux_impl(const ParsedItem& item, const std::optional<TokenStream>
                 {"validate_bytes", validate},
                 {"from_bytes_unchecked",
                  from_bytes_unchecked(size_const, last_ty, names.fat_ptr())}});
-}
-
-}  // namespace
-
-TokenStream derive_impl(const ParsedItem& item, const std::optional<TokenStream>& custom_validator,
-                        const LocalNames& names) {
-  return catch_error([&] {
-    check_derivable(item, "VarGUX");
-    return vargux_impl(item, custom_validator, names);
-  });
 }
 
 }  // namespace quarnel::vargux

@@ -7,7 +7,8 @@
 
 namespace quarnel::vargux {
 
-/// `derive(VarGUX)`: a size constant and the implementation, or a compile error.
+/// `derive(VarGUX)`: a size constant and the implementation. Throws a `MacroError` if the item does
+/// not suit it.
 ///
 /// `custom_validator` replaces the validation of the last field through its own type. Its
 /// statements find that field's bytes in `last_field_bytes`, and must not mention any of `names`.

@@ -10,7 +10,6 @@
 namespace quarnel {
 namespace {
 
-/// These errors replace the whole output. Those of the struct and enum stages stand amid it.
 QuarnelAttrs check_item_and_take_options(ParsedItem& item) {
   if (!item.generics.parameters.empty()) {
     throw MacroError{item.generics.tokens.span(),
@@ -26,16 +25,14 @@ QuarnelAttrs check_item_and_take_options(ParsedItem& item) {
 }  // namespace
 
 TokenStream make_gux_impl(const Ident& companion, ParsedItem item) {
-  return catch_error([&] {
-    const QuarnelAttrs attrs = check_item_and_take_options(item);
-    const TypeNames types{item.ident, companion};
-    return concat({
-        item.to_tokens(),
-        item.kind == ParsedItem::Kind::Struct ? make_gux_struct_impl(types, item, attrs)
-                                              : make_gux_enum_impl(types, item, attrs),
-        attrs.debug ? debug_impl(types, restore_from_unaligned) : TokenStream(),
-        attrs.skip_kv ? TokenStream() : gux_map_impl(types),
-    });
+  const QuarnelAttrs attrs = check_item_and_take_options(item);
+  const TypeNames types{item.ident, companion};
+  return concat({
+      item.to_tokens(),
+      item.kind == ParsedItem::Kind::Struct ? make_gux_struct_impl(types, item, attrs)
+                                            : make_gux_enum_impl(types, item, attrs),
+      attrs.debug ? debug_impl(types, restore_from_unaligned) : TokenStream(),
+      attrs.skip_kv ? TokenStream() : gux_map_impl(types),
   });
 }
 

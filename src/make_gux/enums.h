@@ -1,8 +1,8 @@
 #pragma once
 
 #include "syntax/item.h"
+#include "utils/companion.h"
 #include "utils/options.h"
-#include "utils/trait_impls.h"
 
 namespace quarnel {
 

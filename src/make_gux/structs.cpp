@@ -4,36 +4,19 @@
 #include "make_gux/traits.h"
 #include "syntax/error.h"
 #include "tokens/quote.h"
-#include "utils/repr.h"
 
 namespace quarnel {
 namespace {
 
-TokenStream companion_struct(TypeNames types, const ParsedItem& item,
-                             const std::vector<FieldInfo>& fields) {
+TokenStream gux_companion(TypeNames types, const ParsedItem& item,
+                          const std::vector<FieldInfo>& fields) {
   const std::string doc = "[`GUX`](quarnel::gux::GUX) type for [`" + types.name.text() + "`]";
-  return quote(R"(
-    #[repr($repr)]
-    #[derive(Copy, Clone, PartialEq, Eq)]
-    #[doc = $doc]
-    #[allow(missing_docs)]
-    $vis struct $companion $fields $semi
-  )",
-               {{"repr", repr_for(item.fields)},
-                {"doc", Literal::string(doc)},
-                {"vis", item.vis},
-                {"companion", types.companion},
-                {"fields", wrap_field_inits(gux::make_gux_fields(fields), item.fields)},
-                {"semi", semi_for(item.fields)}});
+  return companion_struct(item, types.companion, quote("#[derive(Copy, Clone, PartialEq, Eq)]"),
+                          doc, gux::make_gux_fields(fields));
 }
 
 TokenStream to_unaligned_init(const FieldInfo& info) {
   return quote("$setter <$ty as quarnel::gux::AsGUX>::to_unaligned(self.$field)",
-               {{"setter", info.setter()}, {"ty", info.field.ty.tokens}, {"field", info.accessor}});
-}
-
-TokenStream from_unaligned_init(const FieldInfo& info) {
-  return quote("$setter <$ty as quarnel::gux::AsGUX>::from_unaligned(unaligned.$field)",
                {{"setter", info.setter()}, {"ty", info.field.ty.tokens}, {"field", info.accessor}});
 }
 
@@ -54,7 +37,8 @@ TokenStream struct_conversions(TypeNames types, const ParsedItem& item,
       {{"name", types.name},
        {"companion", types.companion},
        {"to_inits", wrap_field_inits(quote_each(fields, to_unaligned_init), item.fields)},
-       {"from_inits", wrap_field_inits(quote_each(fields, from_unaligned_init), item.fields)}});
+       {"from_inits",
+        wrap_field_inits(gux::from_unaligned_inits(fields, quote("unaligned")), item.fields)}});
 }
 
 }  // namespace
@@ -66,7 +50,7 @@ TokenStream make_gux_struct_impl(TypeNames types, const ParsedItem& item,
       throw MacroError{item.span(), "#[make_gux] must be applied to a non-empty struct"};
     }
     const std::vector<FieldInfo> fields = FieldInfo::make_list(item.fields);
-    const TokenStream companion = companion_struct(types, item, fields);
+    const TokenStream companion = gux_companion(types, item, fields);
     return concat({
         struct_conversions(types, item, fields),
         companion,

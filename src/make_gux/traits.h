@@ -1,6 +1,6 @@
 #pragma once
 
-#include "utils/trait_impls.h"
+#include "utils/companion.h"
 
 namespace quarnel {
 

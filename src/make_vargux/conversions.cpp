@@ -1,19 +1,15 @@
 #include "make_vargux/conversions.h"
 
+#include "gux.h"
 #include "syntax/error.h"
 #include "tokens/quote.h"
 
 namespace quarnel {
 namespace {
 
-TokenStream sized_init(const FieldInfo& info) {
-  return quote("$setter <$ty as quarnel::gux::AsGUX>::from_unaligned(other.$field)",
-               {{"setter", info.setter()}, {"ty", info.field.ty.tokens}, {"field", info.accessor}});
-}
-
 TokenStream keth_from_impl(const Layout& layout, const ParsedFields& fields, TypeNames types,
                            TokenSlice lifetime) {
-  std::vector<TokenStream> inits = quote_each(layout.sized, sized_init);
+  std::vector<TokenStream> inits = gux::from_unaligned_inits(layout.sized, quote("other"));
   layout.unsized.push_kf_setters(lifetime, inits);
   return quote(R"(
     impl<$lt> quarnel::__quarnel_internal_reexport::KethFrom<$lt, $companion> for $name<$lt> {

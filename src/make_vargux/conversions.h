@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "make_vargux/layout.h"
-#include "utils/trait_impls.h"
+#include "utils/companion.h"
 
 namespace quarnel {
 

@@ -8,7 +8,6 @@
 #include "syntax/error.h"
 #include "tokens/quote.h"
 #include "utils/options.h"
-#include "utils/repr.h"
 #include "vargux.h"
 
 namespace quarnel {
@@ -43,25 +42,14 @@ void check_struct_with_fields(const ParsedItem& item) {
   }
 }
 
-TokenStream companion_struct(TypeNames types, const ParsedItem& item, const Layout& layout) {
+TokenStream vargux_companion(TypeNames types, const ParsedItem& item, const Layout& layout) {
   const std::string link = "[`" + types.name.text() + "`]";
   const std::string doc =
       "[`VarGUX`](quarnel::gux::VarGUX) type for " + link + ". See " + link + " for documentation.";
   const UnsizedFields& tail = layout.unsized;
   std::vector<TokenStream> fields = gux::make_gux_fields(layout.sized);
   fields.push_back(concat({tail.vargux_vis(), tail.vargux_setter(), tail.vargux_ty()}));
-  return quote(R"(
-    #[repr($repr)]
-    #[doc = $doc]
-    #[allow(missing_docs)]
-    $vis struct $companion $fields $semi
-  )",
-               {{"repr", repr_for(item.fields)},
-                {"doc", Literal::string(doc)},
-                {"vis", item.vis},
-                {"companion", types.companion},
-                {"fields", wrap_field_inits(fields, item.fields)},
-                {"semi", semi_for(item.fields)}});
+  return companion_struct(item, types.companion, /*derives=*/{}, doc, fields);
 }
 
 TokenStream generate(TypeNames types, const ParsedItem& item, const Layout& layout,
@@ -69,7 +57,7 @@ TokenStream generate(TypeNames types, const ParsedItem& item, const Layout& layo
   const UnsizedFields& tail = layout.unsized;
   // Chosen for the annotated struct: the companion does not show the types inside its tail's slots.
   const LocalNames names(item, tail.vargux_ty());
-  const TokenStream companion = companion_struct(types, item, layout);
+  const TokenStream companion = vargux_companion(types, item, layout);
   return concat({
       item.to_tokens(),
       companion,
@@ -84,14 +72,12 @@ TokenStream generate(TypeNames types, const ParsedItem& item, const Layout& layo
 }  // namespace
 
 TokenStream make_vargux_impl(const Ident& companion, ParsedItem item) {
-  return catch_error([&] {
-    check_at_most_a_lifetime(item.generics);
-    const QuarnelAttrs attrs = extract_attributes_common(item.attrs, item.span(), /*is_var=*/true);
-    const std::optional<TokenSlice> lifetime = checked_lifetime(item.generics);
-    check_struct_with_fields(item);
-    const Layout layout = lay_out_fields(item.fields, attrs.format);
-    return generate({item.ident, companion}, item, layout, lifetime, attrs);
-  });
+  check_at_most_a_lifetime(item.generics);
+  const QuarnelAttrs attrs = extract_attributes_common(item.attrs, item.span(), /*is_var=*/true);
+  const std::optional<TokenSlice> lifetime = checked_lifetime(item.generics);
+  check_struct_with_fields(item);
+  const Layout layout = lay_out_fields(item.fields, attrs.format);
+  return generate({item.ident, companion}, item, layout, lifetime, attrs);
 }
 
 }  // namespace quarnel

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "make_vargux/layout.h"
+#include "utils/companion.h"
 #include "utils/local_names.h"
-#include "utils/trait_impls.h"
 
 namespace quarnel {
 

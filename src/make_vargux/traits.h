@@ -1,8 +1,8 @@
 #pragma once
 
 #include "make_vargux/tail.h"
+#include "utils/companion.h"
 #include "utils/options.h"
-#include "utils/trait_impls.h"
 
 namespace quarnel {
 

@@ -56,7 +56,6 @@ class Cursor {
   /// Steps into any undelimited groups that enclose all the remaining tokens.
   void look_through() { rest_ = rest_.unwrapped(); }
 
-  bool peek_lifetime() const { return Cursor(*this).consume_lifetime().has_value(); }
   std::optional<TokenSlice> consume_lifetime();
 
   /// For the end of a list element: consumes its comma, which only the last one may lack.

@@ -4,8 +4,8 @@
 
 namespace quarnel {
 
-/// At an identifier in the strict sense of macro arguments and option lists: no reserved word of
-/// any edition, unless it is raw.
+/// At an identifier in the strict sense of macro arguments and option lists: no word that the 2018
+/// edition reserves, unless it is raw.
 bool peek_ident(const Cursor& input);
 
 /// At a name that an item may use. That includes `async`, `await`, `dyn` and `try`, which the 2015

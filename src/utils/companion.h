@@ -1,8 +1,11 @@
 #pragma once
 
-#include "tokens/stream.h"
+#include <string_view>
+#include <vector>
 
-// The trait implementations that have the same shape for both families of companion.
+#include "syntax/item.h"
+
+// The code that has the same shape for fixed-size and variable-size companions.
 
 namespace quarnel {
 
@@ -11,6 +14,10 @@ struct TypeNames {
   const Ident& name;
   const Ident& companion;
 };
+
+/// The companion of the struct `item`, with its visibility and form, and these field declarations.
+TokenStream companion_struct(const ParsedItem& item, const Ident& companion, TokenSlice derives,
+                             std::string_view doc, const std::vector<TokenStream>& fields);
 
 /// The expression that turns `reference`, to a companion, back into a value of the annotated type.
 using Restore = TokenStream (*)(TypeNames types, TokenSlice reference);

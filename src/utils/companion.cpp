@@ -1,8 +1,28 @@
-#include "utils/trait_impls.h"
+#include "utils/companion.h"
 
 #include "tokens/quote.h"
+#include "utils/fields.h"
+#include "utils/repr.h"
 
 namespace quarnel {
+
+TokenStream companion_struct(const ParsedItem& item, const Ident& companion, TokenSlice derives,
+                             std::string_view doc, const std::vector<TokenStream>& fields) {
+  return quote(R"(
+    #[repr($repr)]
+    $derives
+    #[doc = $doc]
+    #[allow(missing_docs)]
+    $vis struct $companion $fields $semi
+  )",
+               {{"repr", repr_for(item.fields)},
+                {"derives", derives},
+                {"doc", Literal::string(doc)},
+                {"vis", item.vis},
+                {"companion", companion},
+                {"fields", wrap_field_inits(fields, item.fields)},
+                {"semi", semi_for(item.fields)}});
+}
 
 TokenStream ord_impls(TypeNames types, Restore restore) {
   return quote(R"(
