@@ -22,8 +22,9 @@ TokenStream to_unaligned_init(const FieldInfo& info) {
 
 TokenStream struct_conversions(TypeNames types, const ParsedItem& item,
                                const std::vector<FieldInfo>& fields) {
-  return quote(
-      R"(
+  const std::vector<TokenStream> to_inits = quote_each(fields, to_unaligned_init);
+  const std::vector<TokenStream> from_inits = gux::from_unaligned_inits(fields, quote("unaligned"));
+  return quote(R"(
     impl quarnel::gux::AsGUX for $name {
         type GUX = $companion;
         fn to_unaligned(self) -> Self::GUX {
@@ -34,11 +35,10 @@ TokenStream struct_conversions(TypeNames types, const ParsedItem& item,
         }
     }
   )",
-      {{"name", types.name},
-       {"companion", types.companion},
-       {"to_inits", wrap_field_inits(quote_each(fields, to_unaligned_init), item.fields)},
-       {"from_inits",
-        wrap_field_inits(gux::from_unaligned_inits(fields, quote("unaligned")), item.fields)}});
+               {{"name", types.name},
+                {"companion", types.companion},
+                {"to_inits", wrap_field_inits(to_inits, item.fields)},
+                {"from_inits", wrap_field_inits(from_inits, item.fields)}});
 }
 
 }  // namespace
