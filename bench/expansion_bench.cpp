@@ -43,17 +43,17 @@ void wide(benchmark::State& state, const char* head, const char* even, const cha
 
   const std::size_t before = heap.peak = heap.live;
   for ([[maybe_unused]] auto iteration : state) {
-    // Each run pays for fresh pages, as a macro use does. Left alone, the allocator would keep the
-    // narrow struct's pages from run to run, and return the wide one's to the system.
-    state.PauseTiming();
-    malloc_trim(0);
-    state.ResumeTiming();
     benchmark::DoNotOptimize(quarnel::testing::invoke(use));
   }
   state.counters["peak_bytes"] = static_cast<double>(heap.peak - before);
 }
 
-void both_widths(benchmark::internal::Benchmark* benchmark) { benchmark->Arg(400)->Arg(4000); }
+/// One expansion each, meant to run in a process of its own, where it pays for fresh pages as a
+/// real one does. In a loop the allocator keeps the narrow struct's pages but returns the wide
+/// one's.
+void both_widths(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Arg(400)->Arg(4000)->Iterations(1);
+}
 
 BENCHMARK(ordinary);
 BENCHMARK_CAPTURE(wide, GUX, "#[derive(GUX)] #[repr(C, packed)] struct A", "u8", "[bool; 2]")

@@ -75,19 +75,16 @@ def checking(written_out):
     )
 
 
-def cpp_benchmarks():
-    output = run(
-        TOOLS / "expansion_bench",
-        "--benchmark_format=json",
-        "--benchmark_repetitions=9",
-        "--benchmark_min_time=0.2",
-        "--benchmark_enable_random_interleaving",
-    ).stdout
-    rows = json.loads(output)["benchmarks"]
-    return {row["run_name"]: row for row in rows if row.get("aggregate_name") == "median"}
+def cpp_benchmark(name):
+    """Runs one benchmark in a fresh process."""
+    only = f"--benchmark_filter=^{name}(/|$)"
+    output = run(TOOLS / "expansion_bench", only, "--benchmark_format=json").stdout
+    (result,) = json.loads(output)["benchmarks"]
+    return result
 
 
-def time_per_token(ordinary, written_out):
+def time_per_token(written_out):
+    ordinary = cpp_benchmark("ordinary")
     run("rustc", "--edition=2021", "-O", "--crate-type=proc-macro", ROOT / "bench/receive.rs")
     (SCRATCH / "probe.rs").write_text(f"receive::time_receiving! {{ {written_out} }}")
     probe = run("rustc", "--edition=2021", "--crate-type=lib", "-L.", "--extern=receive", "probe.rs")
@@ -95,10 +92,11 @@ def time_per_token(ordinary, written_out):
     report("making a token / receiving it", ours / theirs, 1, f"{ours:.0f} ns / {theirs:.0f} ns")
 
 
-def scaling(benchmarks):
+def scaling():
     for macro in ["GUX", "VarGUX", "make_gux", "make_vargux"]:
+        pairs = [[cpp_benchmark(f"wide/{macro}/{n}") for n in (4000, 400)] for _ in range(31)]
         for what, key, unit in [("time", "real_time", "ms"), ("peak memory", "peak_bytes", "MB")]:
-            wide, narrow = (benchmarks[f"wide/{macro}/{n}"][key] / 1e6 for n in (4000, 400))
+            wide, narrow = (median(row[key] for row in rows) / 1e6 for rows in zip(*pairs))
             detail = f"{wide:.2f} {unit} / {narrow:.2f} {unit}"
             report(f"{macro}: {what}, 4,000 / 400 fields", wide / narrow, 12, detail)
 
@@ -124,9 +122,8 @@ def main():
     written_out = run(TOOLS / "write_out").stdout
 
     checking(written_out)
-    benchmarks = cpp_benchmarks()
-    time_per_token(benchmarks["ordinary"], written_out)
-    scaling(benchmarks)
+    time_per_token(written_out)
+    scaling()
     first_build()
 
 
