@@ -17,7 +17,11 @@ TokenStream validate_field(const FieldInfo& info, const Ident& start, const Iden
                {{"start", start}, {"size", size}, {"ty", info.field.ty.tokens}});
 }
 
-TokenStream gux_impl(const ParsedItem& item) {
+}  // namespace
+
+TokenStream derive_impl(const ParsedItem& item) {
+  check_derivable(item, "GUX");
+
   const LocalNames names(item);
   const OffsetChain validators = generate_gux_validators(FieldInfo::make_list(item.fields), names);
   return quote(R"(
@@ -49,13 +53,6 @@ TokenStream gux_impl(const ParsedItem& item) {
                 {"size", names.size()},
                 {"validators", validators.code},
                 {"last_offset", validators.last_offset}});
-}
-
-}  // namespace
-
-TokenStream derive_impl(const ParsedItem& item) {
-  check_derivable(item, "GUX");
-  return gux_impl(item);
 }
 
 OffsetChain generate_gux_validators(const std::vector<FieldInfo>& fields, const LocalNames& names) {

@@ -45,19 +45,18 @@ TokenStream struct_conversions(TypeNames types, const ParsedItem& item,
 
 TokenStream make_gux_struct_impl(TypeNames types, const ParsedItem& item,
                                  const QuarnelAttrs& attrs) {
-  return catch_error([&] {
-    if (item.fields.list.empty()) {
-      throw MacroError{item.span(), "#[make_gux] must be applied to a non-empty struct"};
-    }
-    const std::vector<FieldInfo> fields = FieldInfo::make_list(item.fields);
-    const TokenStream companion = gux_companion(types, item, fields);
-    return concat({
-        struct_conversions(types, item, fields),
-        companion,
-        gux::derive_impl(parse_generated_item(companion)),
-        attrs.skip_ord ? TokenStream() : ord_impls(types, restore_from_unaligned),
-        attrs.hash ? gux_hash_impl(types.companion) : TokenStream(),
-    });
+  if (item.fields.list.empty()) {
+    return MacroError{item.span(), "#[make_gux] must be applied to a non-empty struct"}
+        .to_compile_error_tokens();
+  }
+  const std::vector<FieldInfo> fields = FieldInfo::make_list(item.fields);
+  const TokenStream companion = gux_companion(types, item, fields);
+  return concat({
+      struct_conversions(types, item, fields),
+      companion,
+      gux::derive_impl(parse_generated_item(companion)),
+      attrs.skip_ord ? TokenStream() : ord_impls(types, restore_from_unaligned),
+      attrs.hash ? gux_hash_impl(types.companion) : TokenStream(),
   });
 }
 

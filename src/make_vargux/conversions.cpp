@@ -41,14 +41,13 @@ TokenStream from_impl(TypeNames types, TokenSlice lifetime) {
 TokenStream make_kf_and_from_impl(const Layout& layout, const ParsedItem& item, TypeNames types,
                                   std::optional<TokenSlice> lifetime, bool skip_from) {
   if (!layout.unsized.has_kf()) return {};
-  return catch_error([&] {
-    if (!lifetime) {
-      throw MacroError{item.span(), "Can only generate KethFrom impls for types with lifetimes"};
-    }
-    return concat({
-        keth_from_impl(layout, item.fields, types, *lifetime),
-        skip_from ? TokenStream() : from_impl(types, *lifetime),
-    });
+  if (!lifetime) {
+    return MacroError{item.span(), "Can only generate KethFrom impls for types with lifetimes"}
+        .to_compile_error_tokens();
+  }
+  return concat({
+      keth_from_impl(layout, item.fields, types, *lifetime),
+      skip_from ? TokenStream() : from_impl(types, *lifetime),
   });
 }
 

@@ -94,6 +94,10 @@ void Cursor::expect_comma_or_end() {
   if (!at_end()) expect(",");
 }
 
+void Cursor::expect_comma_or_closing_angle() {
+  if (!peek(">") && !consume_if(",")) fail_expecting("`,` or `>`");
+}
+
 void Cursor::expect_end(std::string_view expected) const {
   if (!at_end()) fail_expecting(expected);
 }

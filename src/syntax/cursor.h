@@ -60,6 +60,8 @@ class Cursor {
 
   /// For the end of a list element: consumes its comma, which only the last one may lack.
   void expect_comma_or_end();
+  /// The same between angle brackets, where the list ends at a `>` that is left unconsumed.
+  void expect_comma_or_closing_angle();
   /// `expected` says what else could have followed.
   void expect_end(std::string_view expected) const;
   [[noreturn]] void fail_expecting(std::string_view expected) const;

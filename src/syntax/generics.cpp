@@ -49,7 +49,7 @@ ParsedGenerics parse_generics(Cursor& input) {
   if (!input.consume_if("<")) return generics;
   while (!input.consume_if(">")) {
     generics.parameters.push_back(parse_generic_parameter(input));
-    if (!input.peek(">") && !input.consume_if(",")) input.fail_expecting("`,` or `>`");
+    input.expect_comma_or_closing_angle();
   }
   generics.tokens = input.since(start);
   return generics;

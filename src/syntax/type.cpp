@@ -248,7 +248,7 @@ void parse_segment_arguments(Cursor& input, PathStyle style, PathSegment& segmen
     segment.form = PathSegment::Arguments::AngleBracketed;
     while (!ahead.consume_if(">")) {
       segment.arguments.push_back(parse_generic_argument(ahead));
-      if (!ahead.peek(">") && !ahead.consume_if(",")) ahead.fail_expecting("`,` or `>`");
+      ahead.expect_comma_or_closing_angle();
     }
     input = ahead;
   } else if (const std::optional<Cursor> inputs = ahead.consume_if(Delimiter::Parenthesis)) {
