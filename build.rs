@@ -19,8 +19,8 @@ const UNITS: &[&[&str]] = &[
     &["src", "bridge"],
 ];
 
-/// These follow the user's flags, which are often meant for other code. The linker that rustc runs
-/// may not read objects made for link-time optimisation.
+/// These follow the user's flags, so that they hold. The linker that rustc runs may not read
+/// objects made for link-time optimisation.
 const REQUIRED_FLAGS: [&str; 5] =
     ["-std=c++20", "-fexceptions", "-fPIC", "-fvisibility=hidden", "-fno-lto"];
 
@@ -39,7 +39,8 @@ fn build() -> Result<()> {
     let out_dir = PathBuf::from(env::var_os("OUT_DIR").ok_or("cargo did not set OUT_DIR")?);
     let mut compiler = setting(&["HOST_CXX", "CXX"], "c++");
     compiler.push("-O1".to_owned());
-    compiler.extend(setting(&["HOST_CXXFLAGS", "CXXFLAGS"], ""));
+    // `CXXFLAGS` is meant for the user's program, whereas this code is loaded into rustc.
+    compiler.extend(setting(&["HOST_CXXFLAGS"], ""));
     compiler.extend(REQUIRED_FLAGS.map(String::from));
 
     let objects: Vec<PathBuf> = (0..UNITS.len()).map(|i| out_dir.join(format!("{i}.o"))).collect();
@@ -61,6 +62,10 @@ fn build() -> Result<()> {
     println!("cargo:rustc-link-search=native={}", out_dir.display());
     println!("cargo:rustc-link-lib=static=quarnel_derive");
     println!("cargo:rustc-link-lib={}", standard_library(&compiler));
+    if cfg!(target_os = "linux") {
+        // An undefined symbol would otherwise link, and show only as "can't find crate".
+        println!("cargo:rustc-link-arg=-Wl,--no-undefined");
+    }
     Ok(())
 }
 
