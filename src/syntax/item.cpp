@@ -136,16 +136,6 @@ TokenStream print_attributes(const std::vector<ParsedAttribute>& attrs) {
   return out;
 }
 
-bool has_lost_attributes(const ParsedFields& fields) {
-  if (fields.form == ParsedFields::Form::Unit) return false;
-  std::size_t remaining = 0;
-  for (const ParsedField& field : fields.list) {
-    for (const ParsedAttribute& attribute : field.attrs) remaining += attribute.tokens.size();
-    remaining += field.declaration.size() + field.comma.size();
-  }
-  return remaining != fields.tokens.unwrapped().front().contents().size();
-}
-
 TokenStream rebuild_group(const ParsedFields& fields) {
   const TokenTree written = fields.tokens.unwrapped().front();
   TokenStream out;
@@ -172,14 +162,12 @@ Span ParsedItem::span() const { return span_with_attributes(attrs, definition); 
 
 TokenStream ParsedItem::to_tokens() const {
   TokenStream out = print_attributes(attrs);
-  // The compiler ignores the undelimited groups directly inside a rebuilt group, which can change
-  // what the code means, so the body is rebuilt only when it has to be.
-  if (has_lost_attributes(fields)) {
+  if (fields.form == ParsedFields::Form::Unit) {
+    out.append(definition);
+  } else {
     out.append(definition.before(fields.tokens));
     out.append(rebuild_group(fields));
     out.append(definition.after(fields.tokens));
-  } else {
-    out.append(definition);
   }
   return out;
 }
