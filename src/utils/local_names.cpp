@@ -27,9 +27,10 @@ bool may_mention_local_name(TokenSlice tokens) {
   return false;
 }
 
-/// A run of underscores that no token ends with.
+/// A suffix that no token ends with. It is arbitrary, because a macro's expansion cannot be seen
+/// from here, and has only capitals and digits, which suit the names of constants and types alike.
 std::string unused_suffix(TokenSlice tokens) {
-  std::string suffix = "_";
+  std::string suffix = "QUARNEL7F3A9C";
   for (const Token& token : tokens) {
     while (tokens.text_of(token).ends_with(suffix)) suffix += suffix;
   }

@@ -11,8 +11,7 @@ namespace quarnel {
 ///
 /// Items are not hygienic, and the user's field types are pasted into their scope, where the `SIZE`
 /// of `[u8; SIZE]` would silently mean ours. So when a field's type mentions any such name, or
-/// calls a macro that might, all of them get a run of underscores appended, longer than any in the
-/// item.
+/// calls a macro that might, all of them get a suffix that nobody writes by accident.
 class LocalNames {
  public:
   /// `other_types` are any of the user's tokens that are pasted besides the item's field types.

@@ -110,11 +110,11 @@ TEST(ConditionalVariants, GetArmsThatBearOnlyTheirConditions) {
 
 TEST(Constants, AreRenamedOnlyWhenAFieldTypeMentionsOne) {
   expect_code("#[derive(GUX)] #[repr(transparent)] struct A { SIZE: [SIZE_; SIZE_X] }",
-              "const SIZE: usize", "const ZERO_");
-  expect_code("#[derive(GUX)] #[repr(transparent)] struct A([SIZE_; r#OFFSET_12]);",
-              "const SIZE__: usize", "const SIZE_:");
+              "const SIZE: usize", "const ZEROQUARNEL7F3A9C");
+  expect_code("#[derive(GUX)] #[repr(transparent)] struct A([SIZEQUARNEL7F3A9C; r#OFFSET_12]);",
+              "const SIZEQUARNEL7F3A9CQUARNEL7F3A9C: usize", "const SIZEQUARNEL7F3A9C:");
   expect_code("#[make_vargux(X)] #[quarnel::format(F<ZERO>)] struct A(String, String);",
-              "const ZERO_:", "const ZERO:");
+              "const ZEROQUARNEL7F3A9C:", "const ZERO:");
 }
 
 TEST(Spans, AreTheUsersOrTheFieldsOrTheCallSite) {

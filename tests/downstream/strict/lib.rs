@@ -21,6 +21,13 @@ pub struct Packed(pub u8, pub bool);
 #[repr(C, packed)]
 pub struct Unsized(pub Packed, pub str);
 
+const SIZE: usize = 2;
+
+/// Makes the generated code rename its own items.
+#[derive(quarnel_derive::VarGUX)]
+#[repr(C, packed)]
+pub struct Renamed(pub [u8; SIZE], pub str);
+
 /// An enum.
 #[make_gux(LevelGUX)]
 #[quarnel::derive(Debug, Hash)]

@@ -98,9 +98,13 @@ fn the_users_constants_keep_their_meaning() {
 #[test]
 fn a_constant_behind_a_macro_call_keeps_its_meaning() {
     const SIZE_1: usize = 4;
+    const ZERO_: usize = 1;
     macro_rules! length {
         () => {
             SIZE_1
+        };
+        (underscored) => {
+            ZERO_
         };
     }
 
@@ -108,8 +112,14 @@ fn a_constant_behind_a_macro_call_keeps_its_meaning() {
     #[repr(C, packed)]
     struct Hidden([u8; length!()], bool);
 
+    #[derive(Clone, Copy, GUX)]
+    #[repr(C, packed)]
+    struct Underscored([bool; length!(underscored)]);
+
     assert_eq!(Hidden::validate_bytes(&[9, 9, 9, 9, 1]), Ok(()));
     assert!(Hidden::validate_bytes(&[0, 0, 0, 0, 2]).is_err());
+    assert_eq!(Underscored::validate_bytes(&[1]), Ok(()));
+    assert_eq!(Underscored::validate_bytes(&[7]), Err(GuxError::parse::<bool>()));
 }
 
 #[test]
