@@ -79,12 +79,21 @@ TEST(Options, EachSwitchesOffItsOwnCode) {
               "Deserialize");
   expect_code("#[make_vargux(X)] #[quarnel::derive(Deserialize)] struct A<'a>(&'a str);",
               "Deserialize", "Serialize");
+  expect_code("#[make_gux(X)] #[quarnel::derive(Hash)] struct A(u8);", "Hash for X", "Debug");
 }
 
 TEST(Options, LeaveOtherAttributesWhereTheyStand) {
   expect_code(
       "#[make_gux(X)] #[quarnel] #[quarnel::derive()] #[quarnel::a::b] struct A(#[quarnel::x] u8);",
       "#[quarnel] #[quarnel::a::b] struct A(#[quarnel::x] u8);", "quarnel::derive");
+  expect_code("#[make_vargux(X)] #[rustfmt::skip] #[quarnel::derive()] struct A(#[a::b] String);",
+              "#[rustfmt::skip] struct A(#[a::b] String);", "quarnel::derive");
+}
+
+TEST(Conversions, AreLeftOutWhenAnyUnsizedFieldOwnsItsData) {
+  expect_code(
+      "#[make_vargux(X)] #[quarnel::skip_derive(Ord)] struct A<'a> { a: &'a str, b: String }",
+      "EncodeAsVarGUX<X> for A<'a>", "From");
 }
 
 TEST(Format, IsIgnoredForOneUnsizedFieldAndMayBeEmpty) {

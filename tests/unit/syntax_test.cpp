@@ -16,6 +16,7 @@ TEST(Parser, PrintsItemsBackWithTheirSpans) {
            "struct A<#[x] 'a: 'b + 'static, 'b:, T: ?Sized + (B) + for<'c> C<'c> + = u8>(&'a T);",
            "struct A<const N: usize = 3, const M: i8 = -1, const K: u8 = { 1 }, T: B<u8>= u8>;",
            "struct A<T>(T) where for<'a> &'a T: B<C = u8, D: E>, 'a: 'b, T:, [T]: Sized;",
+           "pub(super) struct A(u8) where u8: ::core::marker::Copy;",
            "enum A<T> where T: Fn(u8) -> u8 + Send { #[x] B, C(u8) = 1, D { a: T }, }",
            "#[«doc = \"\"»] #[«a::b»(c)] «» struct A<«'a»: «'b», T: «a::B»> { «pub» a: «u8» }",
        }) {

@@ -5,6 +5,7 @@ use quarnel_derive::make_gux;
 #[make_gux(SuitGUX)]
 #[::quarnel::derive(Debug, Hash)]
 #[derive(Clone, Copy, Debug, PartialEq, Eq, PartialOrd, Ord)]
+#[repr(align(1))]
 #[repr(u8)]
 enum Suit {
     Hearts = 0xff,
